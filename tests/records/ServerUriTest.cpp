@@ -1,0 +1,52 @@
+#include "ServerUri.h"
+#include "PrintTo.h"
+
+#include <gtest/gtest.h>
+
+using namespace arc;
+
+TEST(ServerUriTest, ReadsTheFormsLibpqDocuments)
+{
+    auto u = ServerUri::parse("postgresql://pat:s%40cret@db.shop.example:5433/arc%20certs?sslmode=require");
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->user, "pat");
+    EXPECT_EQ(u->password, "s@cret");
+    EXPECT_EQ(u->host, "db.shop.example");
+    EXPECT_EQ(u->port, 5433);
+    EXPECT_EQ(u->dbname, "arc certs");
+    EXPECT_EQ(u->connectOptions(), "sslmode='require'");
+    EXPECT_EQ(u->display(), "postgresql://pat@db.shop.example:5433/arc certs") << "never the password";
+
+    // A Unix socket folder and port as query parameters, which win.
+    u = ServerUri::parse("postgresql://arc@/arc?host=/run/arc%20sock&port=5434");
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->host, "/run/arc sock");
+    EXPECT_EQ(u->port, 5434);
+    EXPECT_EQ(u->dbname, "arc");
+    EXPECT_EQ(u->display(), "postgresql://arc@/arc?host=/run/arc sock&port=5434");
+
+    u = ServerUri::parse("postgres://[::1]:6000/x?user=ops&options=-csearch_path%3Dshop");
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->host, "::1");
+    EXPECT_EQ(u->port, 6000);
+    EXPECT_EQ(u->user, "ops");
+    EXPECT_EQ(u->connectOptions(), "options='-csearch_path=shop'");
+
+    u = ServerUri::parse("postgresql://");
+    ASSERT_TRUE(u) << "every part may be left to libpq's defaults";
+    EXPECT_TRUE(u->host.isEmpty());
+    EXPECT_EQ(u->port, 0);
+}
+
+TEST(ServerUriTest, RefusesWhatIsNotAServerAddressWithAReason)
+{
+    EXPECT_TRUE(ServerUri::isUri("PostgreSQL://h/db"));
+    EXPECT_FALSE(ServerUri::isUri("/srv/arc/data/"));
+    QString why;
+    for (const char *bad : {"/srv/arc/", "postgresql://h:99999/db", "postgresql://h/db?port=x",
+                            "postgresql://[::1/db", "postgresql://h/db?sslmode"}) {
+        why.clear();
+        EXPECT_FALSE(ServerUri::parse(bad, &why)) << bad;
+        EXPECT_FALSE(why.isEmpty()) << bad;
+    }
+}
