@@ -85,3 +85,27 @@ TEST_P(AdminCommandTest, APasswordIsResetByTheSourcesName)
 }
 
 ARC_ON_BOTH_ENGINES(AdminCommandTest);
+
+// A mistyped server URI is refused by every command without echoing its
+// password.
+using AdminCommands = TempFolderTest;
+
+TEST_F(AdminCommands, AMalformedUriIsRefusedWithoutItsPassword)
+{
+    writeFile(folder() + "pat.bmp", "BM ink");
+    const QString bad = "postgresql://pat:Hunter2@db.shop.example:99999/arc";
+    for (const auto &[exe, args] : std::initializer_list<std::pair<const char *, QStringList>>{
+             {ADMIN_EXE, {"reset-password", bad, "Pat Doe"}},
+             {ADMIN_EXE, {"add-signature", bad, folder() + "pat.bmp"}},
+             {VERIFY_EXE, {QStringLiteral(ADMIN_EXE), bad}}}) {
+        QProcess p;
+        p.start(QString::fromUtf8(exe), args);
+        p.write("n3w-Pass\n");
+        p.closeWriteChannel();
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString said = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        EXPECT_NE(p.exitCode(), 0) << args.first().toStdString();
+        EXPECT_TRUE(said.contains("db.shop.example")) << said.toStdString();
+        EXPECT_FALSE(said.contains("Hunter2")) << said.toStdString();
+    }
+}
