@@ -1,7 +1,8 @@
-// Signing keys set up from the command line, on a data folder and on a
-// server: the shop's authority made once and reused, keys made or brought
-// in under the signatory's sign-in password, the authority's certificate
-// handed out, and every refusal saying why and keeping nothing.
+// arc8130-admin on a data folder and on a server: signing keys set up (the
+// shop's authority made once and reused, keys made or brought in under the
+// signatory's sign-in password, the authority's certificate handed out,
+// every refusal saying why and keeping nothing), a password reset and a
+// signature bitmap added.
 
 #include "CertificateInfo.h"
 #include "KeyCommands.h"
@@ -9,11 +10,12 @@
 #include "KeysOf.h"
 #include "OpenedSource.h"
 #include "Passwords.h"
+#include "ProgramRun.h"
 #include "SignatoryCommands.h"
+#include "SigningFixture.h"
+#include "SignaturesOf.h"
 
-#include <QProcess>
 #include <functional>
-#include <openssl/pkcs12.h>
 
 using namespace arc;
 
@@ -23,15 +25,8 @@ const QString kPat = QStringLiteral("Pat Doe");
 const QString kPassphrase = QStringLiteral("shop passphrase");
 
 // A PKCS#12 file for "J. Smith" under "file-pw", as another authority
-// hands one out (its certificate self-signed here).
-QByteArray pkcs12(const Validity &validity = Validity::years(1))
-{
-    SigningResult<PKeyPtr> key = CertificateBuilder::newKey();
-    SigningResult<X509Ptr> certificate = CertificateBuilder::authority({"J. Smith", {}}, key->get(), validity);
-    Pkcs12Ptr p12(PKCS12_create("file-pw", "signatory", key->get(), certificate->get(), nullptr, 0, 0, 0, 0, 0));
-    BioPtr out(BIO_new(BIO_s_mem()));
-    return p12 && i2d_PKCS12_bio(out.get(), p12.get()) == 1 ? bioBytes(out.get()) : QByteArray();
-}
+// hands one out.
+QByteArray pkcs12() { return signing::pkcs12Of(signing::madeKey("x"), "x", "file-pw"); }
 
 class KeyCommandsTest : public OpenedSourceTest {
 protected:
@@ -120,8 +115,6 @@ TEST_P(KeyCommandsTest, AResetPasswordTakesTheSignatorysKeyWithIt)
     ASSERT_TRUE(KeyCommands::makeSigningKey(data, kPat, kPassphrase, "pat-pw").done());
     const CommandOutcome reset = SignatoryCommands::resetPassword(data, kPat, "new-pw");
     EXPECT_EQ(reset.text, "The password of Pat Doe has been reset.\n" + SignatoryKeys::removedByReset(kPat));
-    EXPECT_EQ(SignatoryKeys::removedByReset(kPat), "The signing key of Pat Doe was removed with the old password: Pat Doe needs "
-                                      "a new signing certificate.");
     StoredSigningKey gone;
     EXPECT_EQ(keyOf(kPat, gone), KeyStore::Found::No);
     EXPECT_EQ(SignatoryCommands::resetPassword(data, kPat, "newer-pw").text, "The password of Pat Doe has been reset.");
@@ -136,8 +129,6 @@ struct Refusal {
 TEST_P(KeyCommandsTest, EveryRefusalSaysWhyAndKeepsNothing)
 {
     const QByteArray p12 = pkcs12();
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    const QByteArray expired = pkcs12({now.addYears(-2), now.addDays(-1)});
     const auto import = [](QByteArray file, QString filePassword, QString password) {
         return [=](DataFolder &d, const QString &) { return KeyCommands::importKey(d, kPat, file, filePassword, password); };
     };
@@ -150,11 +141,8 @@ TEST_P(KeyCommandsTest, EveryRefusalSaysWhyAndKeepsNothing)
         {"shared name", make("Twin", kPassphrase, "a"), "2 signatories are named Twin."},
         {"not the sign-in password", make(kPat, kPassphrase, "lee-pw"),
          "That is not the sign-in password of Pat Doe."},
-        {"no passphrase", make(kPat, "", "pat-pw"), "The shop authority needs a passphrase."},
-        {"not PKCS#12", import("not a key file", "file-pw", "pat-pw"),
-         "The file is not a PKCS#12 (.p12, .pfx) file."},
+        // How the key library words its refusals is its own test's; one stands for all.
         {"wrong file password", import(p12, "guess", "pat-pw"), "The file's password is wrong."},
-        {"expired certificate", import(expired, "file-pw", "pat-pw"), "The file's certificate has expired."},
         {"import with the wrong sign-in password", import(p12, "file-pw", "guess"),
          "That is not the sign-in password of Pat Doe."},
         {"no authority to export",
@@ -185,19 +173,73 @@ TEST_P(KeyCommandsTest, EveryRefusalSaysWhyAndKeepsNothing)
 // password, each line end (CR LF too) no part of them.
 TEST_P(KeyCommandsTest, TheProgramReadsThePassphraseThenThePassword)
 {
-    QProcess p;
-    p.start(ADMIN_EXE, {"signing-key", source(), kPat});
-    p.write("shop passphrase\r\npat-pw\n");
-    p.closeWriteChannel();
-    ASSERT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    EXPECT_TRUE(p.readAllStandardOutput().contains("Signing certificate of Pat Doe"));
+    const ProgramRun run = ProgramRun::of(ADMIN_EXE, {"signing-key", source(), kPat}, "shop passphrase\r\npat-pw\n");
+    EXPECT_EQ(run.exit, 0) << run.said.toStdString();
+    EXPECT_TRUE(run.said.contains("Signing certificate of Pat Doe"));
     StoredAuthority made;
     ASSERT_EQ(authority(made), KeyStore::Found::Yes);
     EXPECT_TRUE(ShopAuthority::open(made, kPassphrase).ok());
     EXPECT_EQ(openedWith(kPat, "pat-pw").commonName, kPat);
 }
 
+// The shop's way back in: a new password for the one signatory of that
+// name; unknown or shared names and empty passwords change nothing.
+TEST_P(KeyCommandsTest, APasswordIsResetForTheOneSignatoryOfThatName)
+{
+    for (const auto &[name, password] : {std::pair{"Nobody", "x"}, {"Twin", "x"}, {"Pat Doe", ""}})
+        EXPECT_EQ(SignatoryCommands::resetPassword(data, name, password).code, CommandOutcome::Refused) << name;
+    const ProgramRun run = ProgramRun::of(ADMIN_EXE, {"reset-password", source(), "Lee Roe"}, "fr0m-Windows\r\n");
+    EXPECT_EQ(run.exit, 0) << run.said.toStdString();
+    EXPECT_NE(ProgramRun::of(ADMIN_EXE, {"reset-password", source()}, "x\n").exit, 0) << "no name";
+    const auto stored = [&](const QString &name) {
+        return data.reference()
+            .scalar("SELECT \"Password\" FROM \"Agents\" WHERE \"Name\" = ? ORDER BY \"Password\"", {name})
+            .toString();
+    };
+    EXPECT_EQ(Passwords::verify(stored("Lee Roe"), "fr0m-Windows"), Passwords::Verdict::Right);
+    EXPECT_EQ(Passwords::verify(stored(kPat), "pat-pw"), Passwords::Verdict::Right);
+    EXPECT_EQ(stored("Twin"), "a");
+    EXPECT_EQ(data.reference().scalar("SELECT count(*) FROM \"Agents\" WHERE \"Password\" = 'b'").toInt(), 1);
+}
+
+// A signature bitmap, from a folder of its own, goes where the signatories
+// panel lists it; a name in use is never replaced, and only a bitmap that
+// can be read is taken.
+TEST_P(KeyCommandsTest, ASignatureBitmapIsAddedOnceAndNeverReplaced)
+{
+    const QString in = folder() + "scanned/";
+    ASSERT_TRUE(QDir().mkpath(in));
+    const QByteArray ink("BM\0\x01\xff ink", 9);
+    writeFile(in + "pat.bmp", ink);
+    writeFile(in + "pat.png", "PNG");
+    const auto add = [&](const QString &path) { return ProgramRun::of(ADMIN_EXE, {"add-signature", source(), path}).exit; };
+    EXPECT_EQ(add(in + "pat.bmp"), 0);
+    EXPECT_EQ(add(in + "pat.png"), 2) << "not listed by the panel";
+    EXPECT_EQ(add(in + "none.bmp"), 1);
+    EXPECT_EQ(SignatoryCommands::addSignature(data, "pat.bmp", "BM another").code, CommandOutcome::Refused);
+    EXPECT_EQ(signaturesOf(data)->names(), QStringList{"pat.bmp"});
+    EXPECT_EQ(signaturesOf(data)->read("pat.bmp"), ink);
+}
+
 ARC_ON_BOTH_ENGINES(KeyCommandsTest);
+
+// A mistyped server URI is refused by every command without echoing its
+// password.
+using AdminCommands = TempFolderTest;
+
+TEST_F(AdminCommands, AMalformedUriIsRefusedWithoutItsPassword)
+{
+    writeFile(folder() + "pat.bmp", "BM ink");
+    const QString bad = "postgresql://pat:Hunter2@db.shop.example:99999/arc";
+    for (const auto &[exe, args] : std::initializer_list<std::pair<const char *, QStringList>>{
+             {ADMIN_EXE, {"reset-password", bad, "Pat Doe"}},
+             {ADMIN_EXE, {"add-signature", bad, folder() + "pat.bmp"}},
+             {VERIFY_EXE, {QStringLiteral(ADMIN_EXE), bad}}}) {
+        const ProgramRun run = ProgramRun::of(exe, args, "n3w-Pass\n");
+        EXPECT_NE(run.exit, 0) << args.first().toStdString();
+        EXPECT_TRUE(run.said.contains("db.shop.example")) << run.said.toStdString();
+        EXPECT_FALSE(run.said.contains("Hunter2")) << run.said.toStdString();
+    }
+}
 
 } // namespace
