@@ -5,37 +5,33 @@
 
 using namespace arc;
 
+// Each URI with what it is read as: user, password, host, port, database,
+// the options passed on, and how it is named (never with the password).
 TEST(ServerUriTest, ReadsTheFormsLibpqDocuments)
 {
-    auto u = ServerUri::parse("postgresql://pat:s%40cret@db.shop.example:5433/arc%20certs?sslmode=require");
-    ASSERT_TRUE(u);
-    EXPECT_EQ(u->user, "pat");
-    EXPECT_EQ(u->password, "s@cret");
-    EXPECT_EQ(u->host, "db.shop.example");
-    EXPECT_EQ(u->port, 5433);
-    EXPECT_EQ(u->dbname, "arc certs");
-    EXPECT_EQ(u->connectOptions(), "sslmode='require'");
-    EXPECT_EQ(u->display(), "postgresql://pat@db.shop.example:5433/arc certs") << "never the password";
-
-    // A Unix socket folder and port as query parameters, which win.
-    u = ServerUri::parse("postgresql://arc@/arc?host=/run/arc%20sock&port=5434");
-    ASSERT_TRUE(u);
-    EXPECT_EQ(u->host, "/run/arc sock");
-    EXPECT_EQ(u->port, 5434);
-    EXPECT_EQ(u->dbname, "arc");
-    EXPECT_EQ(u->display(), "postgresql://arc@/arc?host=/run/arc sock&port=5434");
-
-    u = ServerUri::parse("postgres://[::1]:6000/x?user=ops&options=-csearch_path%3Dshop");
-    ASSERT_TRUE(u);
-    EXPECT_EQ(u->host, "::1");
-    EXPECT_EQ(u->port, 6000);
-    EXPECT_EQ(u->user, "ops");
-    EXPECT_EQ(u->connectOptions(), "options='-csearch_path=shop'");
-
-    u = ServerUri::parse("postgresql://");
-    ASSERT_TRUE(u) << "every part may be left to libpq's defaults";
-    EXPECT_TRUE(u->host.isEmpty());
-    EXPECT_EQ(u->port, 0);
+    const struct {
+        const char *uri;
+        QStringList read;
+    } cases[] = {
+        {"postgresql://pat:s%40cret@db.shop.example:5433/arc%20certs?sslmode=require",
+         {"pat", "s@cret", "db.shop.example", "5433", "arc certs", "sslmode='require'",
+          "postgresql://pat@db.shop.example:5433/arc certs"}},
+        // A Unix socket folder and port as query parameters, which win.
+        {"postgresql://arc@/arc?host=/run/arc%20sock&port=5434",
+         {"arc", "", "/run/arc sock", "5434", "arc", "", "postgresql://arc@/arc?host=/run/arc sock&port=5434"}},
+        {"postgres://[::1]:6000/x?user=ops&options=-csearch_path%3Dshop",
+         {"ops", "", "::1", "6000", "x", "options='-csearch_path=shop'", "postgresql://ops@[::1]:6000/x"}},
+        // Every part may be left to libpq's defaults.
+        {"postgresql://", {"", "", "", "0", "", "", "postgresql:///"}},
+    };
+    for (const auto &c : cases) {
+        const auto u = ServerUri::parse(c.uri);
+        ASSERT_TRUE(u) << c.uri;
+        EXPECT_EQ(QStringList({u->user, u->password, u->host, QString::number(u->port), u->dbname, u->connectOptions(),
+                               u->display()}),
+                  c.read)
+            << c.uri;
+    }
 }
 
 // What is not a server address is refused with a reason; a malformed URI
