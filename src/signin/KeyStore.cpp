@@ -1,5 +1,7 @@
 #include "KeyStore.h"
 
+#include <QDateTime>
+
 namespace arc {
 
 namespace {
@@ -8,13 +10,19 @@ const QByteArray kKeyBegin = "-----BEGIN ENCRYPTED PRIVATE KEY-----";
 const QByteArray kKeyEnd = "-----END ENCRYPTED PRIVATE KEY-----";
 
 KeyStore::Found readEntry(const QString &entry, const QByteArray &content, QByteArray &key, QByteArray &certificates,
-                          QString *error)
+                          KeyStoreFailure &failure)
 {
     if (KeyStore::split(content, key, certificates))
         return KeyStore::Found::Yes;
-    if (error)
-        *error = QStringLiteral("the stored key %1 is damaged").arg(entry);
+    failure = {KeyStoreFailure::Cause::Damaged, QStringLiteral("the stored key %1 is damaged").arg(entry), {}, {}};
     return KeyStore::Found::Failed;
+}
+
+KeyStore::Found told(KeyStore::Found found, const KeyStoreFailure &failure, QString *error)
+{
+    if (found == KeyStore::Found::Failed && error)
+        *error = failure.text;
+    return found;
 }
 
 } // namespace
@@ -47,13 +55,16 @@ bool KeyStore::split(const QByteArray &entry, QByteArray &encryptedKey, QByteArr
     return true;
 }
 
+QString KeyStore::removalEntry(const QString &signatory) { return signatoryEntry(signatory) + QStringLiteral("-removed"); }
+
 KeyStore::Found KeyStore::authority(StoredAuthority &out, QString *error) const
 {
     QByteArray content;
-    const Found found = read(authorityEntry(), content, error);
-    if (found != Found::Yes)
-        return found;
-    return readEntry(authorityEntry(), content, out.encryptedKey, out.certificate, error);
+    KeyStoreFailure failure;
+    Found found = read(authorityEntry(), content, failure);
+    if (found == Found::Yes)
+        found = readEntry(authorityEntry(), content, out.encryptedKey, out.certificate, failure);
+    return told(found, failure, error);
 }
 
 bool KeyStore::putAuthority(const StoredAuthority &authority, QString *error)
@@ -63,22 +74,47 @@ bool KeyStore::putAuthority(const StoredAuthority &authority, QString *error)
 
 KeyStore::Found KeyStore::signingKey(const QString &signatory, StoredSigningKey &out, QString *error) const
 {
+    KeyStoreFailure failure;
+    return told(signingKey(signatory, out, failure), failure, error);
+}
+
+KeyStore::Found KeyStore::signingKey(const QString &signatory, StoredSigningKey &out, KeyStoreFailure &failure) const
+{
     QByteArray content;
     const QString entry = signatoryEntry(signatory);
-    const Found found = read(entry, content, error);
+    const Found found = read(entry, content, failure);
     if (found != Found::Yes)
         return found;
-    return readEntry(entry, content, out.encryptedKey, out.certificates, error);
+    return readEntry(entry, content, out.encryptedKey, out.certificates, failure);
 }
 
 bool KeyStore::putSigningKey(const QString &signatory, const StoredSigningKey &key, QString *error)
 {
-    return write(signatoryEntry(signatory), joined(key.encryptedKey, key.certificates), error);
+    if (!write(signatoryEntry(signatory), joined(key.encryptedKey, key.certificates), error))
+        return false;
+    // A note left behind would only mislead once the key is there.
+    (void)remove(removalEntry(signatory), nullptr);
+    return true;
 }
 
 bool KeyStore::removeSigningKey(const QString &signatory, QString *error)
 {
-    return remove(signatoryEntry(signatory), error);
+    QByteArray content;
+    KeyStoreFailure failure;
+    if (read(signatoryEntry(signatory), content, failure) == Found::No)
+        return true;
+    const QByteArray note = "removed with a password reset on "
+        + QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1() + '\n';
+    // The note first: a cut between the two leaves the old key, which the
+    // new password does not open and which sign-in tells as such.
+    return write(removalEntry(signatory), note, error) && remove(signatoryEntry(signatory), error);
+}
+
+bool KeyStore::removedByReset(const QString &signatory) const
+{
+    QByteArray content;
+    KeyStoreFailure failure;
+    return read(removalEntry(signatory), content, failure) == Found::Yes;
 }
 
 } // namespace arc
