@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <openssl/x509v3.h>
+#include "TestPaths.h"
 
 using namespace arc;
 
@@ -78,7 +79,7 @@ protected:
 // input: no line end (CR LF too) is part of them.
 TEST_P(KeyCommandsTest, TheAuthorityIsMadeOnceAndIssuesEachSignatorysCertificate)
 {
-    const ProgramRun first = ProgramRun::of(ADMIN_EXE, {"signing-key", source(), kPat}, "shop passphrase\r\npat-pw\n");
+    const ProgramRun first = ProgramRun::of(test_paths::program("arc8130-admin"), {"signing-key", source(), kPat}, "shop passphrase\r\npat-pw\n");
     ASSERT_EQ(first.exit, 0) << first.said.toStdString();
     EXPECT_TRUE(first.said.contains("Made the shop authority: CN = Alpha Aero")) << first.said.toStdString();
     const CertificateInfo pat = openedWith(kPat, "pat-pw");
@@ -95,7 +96,7 @@ TEST_P(KeyCommandsTest, TheAuthorityIsMadeOnceAndIssuesEachSignatorysCertificate
     EXPECT_EQ(openedWith("Lee Roe", "lee-pw").issuerName, "Alpha Aero");
 
     // What customers are given, in a folder made for it.
-    const ProgramRun exported = ProgramRun::of(ADMIN_EXE, {"export-ca", source(), file("for customers")});
+    const ProgramRun exported = ProgramRun::of(test_paths::program("arc8130-admin"), {"export-ca", source(), file("for customers")});
     EXPECT_EQ(exported.exit, 0) << exported.said.toStdString();
     StoredAuthority kept;
     ASSERT_EQ(authority(kept), KeyStore::Found::Yes);
@@ -120,7 +121,7 @@ TEST_P(KeyCommandsTest, TheAuthorityIsMadeOnceAndIssuesEachSignatorysCertificate
     const QString command = said.split('\n').filter("arc8130-verify CERTIFICATE.pdf").value(0).trimmed();
     ASSERT_FALSE(command.isEmpty()) << said.toStdString();
     const ProgramRun verified = ProgramRun::of(
-        "sh", {"-c", "cd \"$1\" && exec \"$0\" " + command.section(' ', 1), VERIFY_EXE, file("for customers")});
+        "sh", {"-c", "cd \"$1\" && exec \"$0\" " + command.section(' ', 1), test_paths::program("arc8130-verify"), file("for customers")});
     EXPECT_EQ(verified.exit, 0) << verified.said.toStdString();
     for (const char *line : {"Trusted: yes", "Revoked: no", "Changed after signing: no"})
         EXPECT_TRUE(verified.said.split('\n').contains(line)) << line << " in " << verified.said.toStdString();
@@ -172,14 +173,14 @@ TEST_P(KeyCommandsTest, ARevokedCertificateIsListedAndItsKeySignsNothingMore)
         {{"revoke", source(), "Nobody"}, "shop passphrase\n", CommandOutcome::Refused},
     };
     for (const auto &r : refusals) {
-        const ProgramRun run = ProgramRun::of(ADMIN_EXE, r.arguments, r.input);
+        const ProgramRun run = ProgramRun::of(test_paths::program("arc8130-admin"), r.arguments, r.input);
         EXPECT_EQ(run.exit, r.exit) << run.said.toStdString();
         QByteArray list;
         keys->revocations(list, nullptr);
         EXPECT_EQ(list, empty) << run.said.toStdString();
     }
 
-    const ProgramRun run = ProgramRun::of(ADMIN_EXE, {"revoke", source(), kPat, "keyCompromise"}, "shop passphrase\n");
+    const ProgramRun run = ProgramRun::of(test_paths::program("arc8130-admin"), {"revoke", source(), kPat, "keyCompromise"}, "shop passphrase\n");
     ASSERT_EQ(run.exit, 0) << run.said.toStdString();
     EXPECT_TRUE(run.said.contains("(keyCompromise)")) << run.said.toStdString();
     const std::optional<Revocation> pat = revokedOf(kPat, "pat-pw");
@@ -228,9 +229,9 @@ TEST_P(KeyCommandsTest, APasswordIsResetForTheOneSignatoryOfThatNameTakingHisKey
     for (const auto &[name, password] : {std::pair{"Nobody", "long-enough-1"}, {"Twin", "long-enough-1"},
                                          {"Pat Doe", ""}, {"Pat Doe", "eleven-char"}})
         EXPECT_EQ(SignatoryCommands::resetPassword(data, name, password).code, CommandOutcome::Refused) << name;
-    const ProgramRun run = ProgramRun::of(ADMIN_EXE, {"reset-password", source(), "Lee Roe"}, "fr0m-Windows\r\n");
+    const ProgramRun run = ProgramRun::of(test_paths::program("arc8130-admin"), {"reset-password", source(), "Lee Roe"}, "fr0m-Windows\r\n");
     EXPECT_EQ(run.exit, 0) << run.said.toStdString();
-    EXPECT_NE(ProgramRun::of(ADMIN_EXE, {"reset-password", source()}, "x\n").exit, 0) << "no name";
+    EXPECT_NE(ProgramRun::of(test_paths::program("arc8130-admin"), {"reset-password", source()}, "x\n").exit, 0) << "no name";
     const auto stored = [&](const QString &name) {
         return data.reference()
             .scalar("SELECT \"Password\" FROM \"Agents\" WHERE \"Name\" = ? ORDER BY \"Password\"", {name})
@@ -247,10 +248,10 @@ TEST_P(KeyCommandsTest, APasswordIsResetForTheOneSignatoryOfThatNameTakingHisKey
     ASSERT_TRUE(KeyCommands::makeSigningKey(data, "Lee Roe", kPassphrase, "fr0m-Windows").done());
     StoredSigningKey old;
     ASSERT_EQ(keyOf(kPat, old), KeyStore::Found::Yes);
-    const ProgramRun wrongPassphrase = ProgramRun::of(ADMIN_EXE, {"reset-password", source(), kPat}, "new-pw-of-pat\nguess\n");
+    const ProgramRun wrongPassphrase = ProgramRun::of(test_paths::program("arc8130-admin"), {"reset-password", source(), kPat}, "new-pw-of-pat\nguess\n");
     EXPECT_EQ(wrongPassphrase.exit, CommandOutcome::Refused) << wrongPassphrase.said.toStdString();
     EXPECT_EQ(Passwords::verify(stored(kPat), "pat-pw"), Passwords::Verdict::Right);
-    const ProgramRun reset = ProgramRun::of(ADMIN_EXE, {"reset-password", source(), kPat}, "new-pw-of-pat\nshop passphrase\n");
+    const ProgramRun reset = ProgramRun::of(test_paths::program("arc8130-admin"), {"reset-password", source(), kPat}, "new-pw-of-pat\nshop passphrase\n");
     EXPECT_EQ(reset.exit, 0) << reset.said.toStdString();
     EXPECT_EQ(reset.said.trimmed(), "The password of Pat Doe has been reset.\nThe old certificate of Pat Doe is revoked "
                                     "(superseded).\n" + SignatoryKeys::removedByReset(kPat));
@@ -263,12 +264,12 @@ TEST_P(KeyCommandsTest, APasswordIsResetForTheOneSignatoryOfThatNameTakingHisKey
     EXPECT_EQ(keyOf(kPat, gone), KeyStore::Found::No);
     StoredSigningKey leesOld;
     ASSERT_EQ(keyOf("Lee Roe", leesOld), KeyStore::Found::Yes);
-    const ProgramRun skipped = ProgramRun::of(ADMIN_EXE, {"reset-password", source(), "Lee Roe"}, "lee2-long-pass\n\n");
+    const ProgramRun skipped = ProgramRun::of(test_paths::program("arc8130-admin"), {"reset-password", source(), "Lee Roe"}, "lee2-long-pass\n\n");
     EXPECT_EQ(skipped.exit, 0) << skipped.said.toStdString();
     EXPECT_TRUE(skipped.said.contains("The old certificate of Lee Roe is still to be revoked")) << skipped.said.toStdString();
     // And it can be, as the output says, though the key is gone. Before, the
     // command refused: the signatory held no signing certificate.
-    const ProgramRun later = ProgramRun::of(ADMIN_EXE, {"revoke", source(), "Lee Roe", "superseded"}, "shop passphrase\n");
+    const ProgramRun later = ProgramRun::of(test_paths::program("arc8130-admin"), {"revoke", source(), "Lee Roe", "superseded"}, "shop passphrase\n");
     EXPECT_EQ(later.exit, 0) << later.said.toStdString();
     const SigningResult<std::optional<Revocation>> leeRevoked =
         Revocations(*keys).of(KeyFiles::readCertificates(leesOld.certificates).front().get());
@@ -283,7 +284,7 @@ TEST_P(KeyCommandsTest, ACertificateMadeOutToAnotherIsNotBroughtIn)
 {
     writeFile(file("carter.p12"),
               signing::foreignPkcs12({.name = "John A. Carter", .serialNumber = "NFAR512K"}, "file-pw"));
-    const ProgramRun run = ProgramRun::of(ADMIN_EXE, {"import-key", source(), kPat, file("carter.p12")}, "file-pw\npat-pw\n");
+    const ProgramRun run = ProgramRun::of(test_paths::program("arc8130-admin"), {"import-key", source(), kPat, file("carter.p12")}, "file-pw\npat-pw\n");
     EXPECT_EQ(run.exit, 1);
     EXPECT_TRUE(run.said.contains("The certificate is made out to \"John A. Carter\" (serialNumber \"NFAR512K\"), not to "
                                   "the signatory \"Pat Doe\" (approval number \"ARC-77\")."))
@@ -304,14 +305,14 @@ TEST_P(KeyCommandsTest, ARequestLeftWithThePasswordIsApprovedWithThePassphrase)
     StoredSigningKey key;
     EXPECT_EQ(keyOf("Lee Roe", key), KeyStore::Found::No) << "nothing to sign with before the approval";
 
-    const ProgramRun run = ProgramRun::of(ADMIN_EXE, {"approve", source(), "Lee Roe"}, (kPassphrase + "\n").toUtf8());
+    const ProgramRun run = ProgramRun::of(test_paths::program("arc8130-admin"), {"approve", source(), "Lee Roe"}, (kPassphrase + "\n").toUtf8());
     ASSERT_EQ(run.exit, 0) << run.said.toStdString();
     EXPECT_TRUE(run.said.contains("Approved: signing certificate of Lee Roe: CN = Lee Roe")) << run.said.toStdString();
     EXPECT_EQ(openedWith("Lee Roe", "lee-pw").subject, "CN = Lee Roe");
     QList<RequestRow> pending;
     ASSERT_TRUE(SigningRequests(data).pending(pending).ok());
     EXPECT_TRUE(pending.isEmpty()) << "an approved request goes";
-    const ProgramRun again = ProgramRun::of(ADMIN_EXE, {"approve", source(), "Lee Roe"}, (kPassphrase + "\n").toUtf8());
+    const ProgramRun again = ProgramRun::of(test_paths::program("arc8130-admin"), {"approve", source(), "Lee Roe"}, (kPassphrase + "\n").toUtf8());
     EXPECT_EQ(again.exit, 1);
     EXPECT_TRUE(again.said.contains("No request of a signing certificate awaits approval.")) << again.said.toStdString();
 }
@@ -391,7 +392,7 @@ TEST_P(KeyCommandsTest, CommandsOnAnothersAccountNeedAnAdministrator)
         {{"signing-key", source(), "Lee Roe"}, "shop passphrase\nguess\n", "That is not the sign-in password of Lee Roe."},
     };
     for (const auto &r : refused) {
-        const ProgramRun run = ProgramRun::of(ADMIN_EXE, r.args, r.input);
+        const ProgramRun run = ProgramRun::of(test_paths::program("arc8130-admin"), r.args, r.input);
         EXPECT_EQ(run.exit, 1) << r.said;
         EXPECT_TRUE(run.said.contains(QLatin1String(r.said))) << run.said.toStdString();
     }
@@ -399,13 +400,13 @@ TEST_P(KeyCommandsTest, CommandsOnAnothersAccountNeedAnAdministrator)
     StoredSigningKey none;
     EXPECT_EQ(keyOf("Lee Roe", none), KeyStore::Found::No);
 
-    const ProgramRun reset = ProgramRun::of(ADMIN_EXE, {"--as", kPat, "reset-password", source(), "Lee Roe"}, "pat-pw\nnew-pw-of-lee\n");
+    const ProgramRun reset = ProgramRun::of(test_paths::program("arc8130-admin"), {"--as", kPat, "reset-password", source(), "Lee Roe"}, "pat-pw\nnew-pw-of-lee\n");
     EXPECT_EQ(reset.exit, 0) << reset.said.toStdString();
     EXPECT_EQ(Passwords::verify(password("Lee Roe"), "new-pw-of-lee"), Passwords::Verdict::Right);
-    const ProgramRun own = ProgramRun::of(ADMIN_EXE, {"signing-key", source(), "Lee Roe"}, "shop passphrase\nnew-pw-of-lee\n");
+    const ProgramRun own = ProgramRun::of(test_paths::program("arc8130-admin"), {"signing-key", source(), "Lee Roe"}, "shop passphrase\nnew-pw-of-lee\n");
     EXPECT_EQ(own.exit, 0) << own.said.toStdString();
     const ProgramRun byAdministrator =
-        ProgramRun::of(ADMIN_EXE, {"signing-key", source(), "Lee Roe", "--as=Pat Doe"}, "pat-pw\nshop passphrase\nnew-pw-of-lee\n");
+        ProgramRun::of(test_paths::program("arc8130-admin"), {"signing-key", source(), "Lee Roe", "--as=Pat Doe"}, "pat-pw\nshop passphrase\nnew-pw-of-lee\n");
     EXPECT_EQ(byAdministrator.exit, 0) << byAdministrator.said.toStdString();
 }
 
@@ -416,7 +417,7 @@ TEST_P(KeyCommandsTest, ASignatureBitmapIsAddedOnceAndNeverReplaced)
     const QByteArray ink("BM\0\x01\xff ink", 9);
     writeFile(in + "pat.bmp", ink);
     writeFile(in + "pat.png", "PNG");
-    const auto add = [&](const QString &path) { return ProgramRun::of(ADMIN_EXE, {"add-signature", source(), path}).exit; };
+    const auto add = [&](const QString &path) { return ProgramRun::of(test_paths::program("arc8130-admin"), {"add-signature", source(), path}).exit; };
     EXPECT_EQ(add(in + "pat.bmp"), 0);
     EXPECT_EQ(add(in + "pat.png"), 2) << "not listed by the panel";
     EXPECT_EQ(add(in + "none.bmp"), 1);
@@ -433,10 +434,10 @@ TEST_F(AdminCommands, AMalformedUriIsRefusedWithoutItsPassword)
 {
     writeFile(folder() + "pat.bmp", "BM ink");
     const QString bad = "postgresql://pat:Hunter2@db.shop.example:99999/arc";
-    for (const auto &[exe, args] : std::initializer_list<std::pair<const char *, QStringList>>{
-             {ADMIN_EXE, {"reset-password", bad, "Pat Doe"}},
-             {ADMIN_EXE, {"add-signature", bad, folder() + "pat.bmp"}},
-             {VERIFY_EXE, {QStringLiteral(ADMIN_EXE), bad}}}) {
+    for (const auto &[exe, args] : std::initializer_list<std::pair<QString, QStringList>>{
+             {test_paths::program("arc8130-admin"), {"reset-password", bad, "Pat Doe"}},
+             {test_paths::program("arc8130-admin"), {"add-signature", bad, folder() + "pat.bmp"}},
+             {test_paths::program("arc8130-verify"), {test_paths::program("arc8130-admin"), bad}}}) {
         const ProgramRun run = ProgramRun::of(exe, args, "n3w-Pass\n");
         EXPECT_NE(run.exit, 0) << args.first().toStdString();
         EXPECT_TRUE(run.said.contains("db.shop.example")) << run.said.toStdString();
