@@ -1,10 +1,15 @@
 #include "KeyStore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace arc {
 
 namespace {
+
+struct KeyStoreTexts {
+    Q_DECLARE_TR_FUNCTIONS(KeyStore)
+};
 
 const QByteArray kKeyBegin = "-----BEGIN ENCRYPTED PRIVATE KEY-----";
 const QByteArray kKeyEnd = "-----END ENCRYPTED PRIVATE KEY-----";
@@ -16,7 +21,7 @@ KeyStore::Found readEntry(const QString &entry, const QByteArray &content, QByte
 {
     if (KeyStore::split(content, key, certificates))
         return KeyStore::Found::Yes;
-    failure = {KeyStoreFailure::Cause::Damaged, QStringLiteral("the stored key %1 is damaged").arg(entry), {}, {}};
+    failure = {KeyStoreFailure::Cause::Damaged, KeyStoreTexts::tr("the stored key %1 is damaged").arg(entry), {}, {}};
     return KeyStore::Found::Failed;
 }
 
@@ -207,7 +212,7 @@ KeyStore::Found KeyStore::tokenKey(qint64 signatory, StoredTokenKey &out, KeySto
     const std::optional<StoredTokenKey> parsed = parseToken(content);
     if (!parsed) {
         failure = {KeyStoreFailure::Cause::Damaged,
-                   QStringLiteral("the stored token key %1 is damaged").arg(tokenEntry(signatory)), {}, {}};
+                   KeyStoreTexts::tr("the stored token key %1 is damaged").arg(tokenEntry(signatory)), {}, {}};
         return Found::Failed;
     }
     out = *parsed;
@@ -242,7 +247,7 @@ KeyStore::Found KeyStore::pendingKey(qint64 signatory, PendingKey &out, QString 
         out = {key, std::nullopt};
         return Found::Yes;
     }
-    failure = {KeyStoreFailure::Cause::Damaged, QStringLiteral("the stored key %1 is damaged").arg(entry), {}, {}};
+    failure = {KeyStoreFailure::Cause::Damaged, KeyStoreTexts::tr("the stored key %1 is damaged").arg(entry), {}, {}};
     return told(Found::Failed, failure, error);
 }
 

@@ -7,9 +7,15 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
+
 namespace arc::KeyFiles {
 
 namespace {
+
+struct KeyFilesTexts {
+    Q_DECLARE_TR_FUNCTIONS(KeyFiles)
+};
 
 // Hands OpenSSL the password we were given; it must never prompt a terminal.
 int givenPassword(char *buf, int size, int, void *u)
@@ -30,7 +36,7 @@ const int pbkdf2Rounds = 600000;
 SigningResult<QByteArray> encryptedKey(EVP_PKEY *key, const QString &password)
 {
     if (password.isEmpty())
-        return SigningError{SigningFault::EmptyPassword, QStringLiteral("A signing key needs a password.")};
+        return SigningError{SigningFault::EmptyPassword, KeyFilesTexts::tr("A signing key needs a password.")};
     const QByteArray utf8 = password.toUtf8();
     std::unique_ptr<PKCS8_PRIV_KEY_INFO, OpenSslFree<PKCS8_PRIV_KEY_INFO_free>> clear(EVP_PKEY2PKCS8(key));
     std::unique_ptr<X509_SIG, OpenSslFree<X509_SIG_free>> sealed(
@@ -39,14 +45,14 @@ SigningResult<QByteArray> encryptedKey(EVP_PKEY *key, const QString &password)
               : nullptr);
     BioPtr out(BIO_new(BIO_s_mem()));
     if (!sealed || !PEM_write_bio_PKCS8(out.get(), sealed.get()))
-        return openSslFailure(QStringLiteral("The key could not be encrypted."));
+        return openSslFailure(KeyFilesTexts::tr("The key could not be encrypted."));
     return bioBytes(out.get());
 }
 
 SigningResult<PKeyPtr> openKey(const QByteArray &pem, const QString &password, const QString &wrongPassword)
 {
     if (!pem.contains("-----BEGIN ENCRYPTED PRIVATE KEY-----"))
-        return SigningError{SigningFault::Damaged, QStringLiteral("The stored key is damaged or not encrypted.")};
+        return SigningError{SigningFault::Damaged, KeyFilesTexts::tr("The stored key is damaged or not encrypted.")};
     QByteArray utf8 = password.toUtf8();
     BioPtr in = readBio(pem);
     PKeyPtr key(PEM_read_bio_PrivateKey(in.get(), nullptr, givenPassword, &utf8));
